@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ops/radix_order.h"
 #include "platform/prefetch.h"
 #include "prompt.h"
 #include "record/compare.h"
@@ -78,45 +79,31 @@ struct DateKey {
   NumericKey year, month, day;
 };
 
-// Moves the records into their sorted order in place: from[i] names the
-// record that belongs at position i. Each cycle of the permutation is
-// followed hole by hole, and is set to i once that place is filled. Each
-// step would wait for its record to come from memory, so the records a few
-// steps further along the cycle are asked for early.
-void PlaceInOrder(
-    RecordList::iterator first,
-    std::vector<std::ptrdiff_t, BigAllocator<std::ptrdiff_t>>& from) {
-  constexpr int kAhead = 16;
-  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(from.size());
-  std::ptrdiff_t* const next = from.data();
-  for (std::ptrdiff_t i = 0; i < count; ++i) {
-    if (next[i] == i) continue;
-    std::ptrdiff_t ahead = i;
-    for (int d = 0; d < kAhead && next[ahead] != i; ++d) {
-      ahead = next[ahead];
-      PrefetchForRead(&first[ahead], sizeof(device));
+// Moves the records into their sorted order: entries[i].position names the
+// record that belongs at position i. The records are gathered in that order
+// into a list of their own and moved back, so that every read of a record
+// is known many steps ahead and asked for early, and every write goes front
+// to back.
+template <typename Entries>
+void PlaceInOrder(RecordList::iterator first, const Entries& entries) {
+  constexpr size_t kAhead = 32;
+  const size_t count = entries.size();
+  if (count == 0) return;
+  RecordList sorted;
+  sorted.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      PrefetchForRead(&first[entries[i + kAhead].position], sizeof(device));
     }
-    device held = std::move(first[i]);
-    std::ptrdiff_t hole = i;
-    while (next[hole] != i) {
-      if (next[ahead] != i) {
-        ahead = next[ahead];
-        PrefetchForRead(&first[ahead], sizeof(device));
-      }
-      const std::ptrdiff_t source = next[hole];
-      first[hole] = std::move(first[source]);
-      next[hole] = hole;
-      hole = source;
-    }
-    first[hole] = std::move(held);
-    next[hole] = hole;
+    sorted.push_back(std::move(first[entries[i].position]));
   }
+  std::move(sorted.begin(), sorted.end(), first);
 }
 
-// Sorts [first, last) by `field` with keys of type Key: the keys are
-// prepared once and sorted with the records' positions, and only then are
-// the records moved into their new order. False, with nothing changed, when
-// some record's text has no key of type Key.
+// Sorts [first, last) by `field` with keys of type Key, by comparing: the
+// keys are prepared once and sorted with the records' positions, and only
+// then are the records moved into their new order. False, with nothing
+// changed, when some record's text has no key of type Key.
 template <typename Key>
 bool SortBy(RecordList::iterator first, RecordList::iterator last,
             TextField field, bool descending) {
@@ -138,11 +125,78 @@ bool SortBy(RecordList::iterator first, RecordList::iterator last,
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.key < b.key; });
   }
-  std::vector<std::ptrdiff_t, BigAllocator<std::ptrdiff_t>> from;
-  from.reserve(entries.size());
-  for (const Entry& e : entries) from.push_back(e.position);
-  entries = {};  // the keys are done with; free them before the moves
-  PlaceInOrder(first, from);
+  PlaceInOrder(first, entries);
+  return true;
+}
+
+// The key of a numeric text for RadixOrder: exact up to PrefixKey::kBytes
+// bytes, longer texts are told apart by OrderBeyondPrefix.
+std::optional<PrefixKey> NumericPrefix(std::string_view text) {
+  return PrefixKey::OfText(text);
+}
+
+// The key of a date of the usual shape for RadixOrder: the size and bytes
+// of the year (at most four), then of the month and of the day (at most
+// two each), zero-padded, under one size; the date order, as in
+// PackedDateKey.
+std::optional<PrefixKey> DatePrefix(std::string_view text) {
+  const DateParts parts = SplitDate(text);
+  if (!PackedDateKey::Fits(parts)) return std::nullopt;
+  PrefixKey key;
+  key.size = 11;
+  size_t at = 0;
+  const auto put = [&](std::string_view part, size_t width) {
+    key.bytes[at] = static_cast<uint8_t>(part.size());
+    if (!part.empty())
+      std::memcpy(&key.bytes[at + 1], part.data(), part.size());
+    at += 1 + width;
+  };
+  put(parts.year, 4);
+  put(parts.month, 2);
+  put(parts.day, 2);
+  return key;
+}
+
+// Numeric texts longer than a prefix key that agree in size and prefix have
+// equal ranks and sit side by side in `order`; each such run is put in
+// order by the rest of their texts.
+void OrderBeyondPrefix(RecordList::iterator first, TextField field,
+                       bool descending, RankedPositions& order) {
+  const auto text = [&](const RankedPosition& p) {
+    return first[p.position].text(field);
+  };
+  for (auto run = order.begin(); run != order.end();) {
+    auto end = run + 1;
+    while (end != order.end() && end->rank == run->rank) ++end;
+    if (end - run > 1 && text(*run).size() > PrefixKey::kBytes) {
+      std::sort(run, end,
+                [&](const RankedPosition& a, const RankedPosition& b) {
+                  return descending ? text(b) < text(a) : text(a) < text(b);
+                });
+    }
+    run = end;
+  }
+}
+
+// Sorts [first, last) by `field` without comparing keys (RadixOrder), with
+// `prefix` giving each text's key. False, with nothing changed, when some
+// text has no key or the keys are too varied to rank.
+bool SortByRank(RecordList::iterator first, RecordList::iterator last,
+                TextField field, bool descending,
+                std::optional<PrefixKey> (*prefix)(std::string_view)) {
+  RankedPositions order;
+  {
+    RadixOrder radix(static_cast<size_t>(last - first));
+    for (auto it = first; it != last; ++it) {
+      const std::optional<PrefixKey> key = prefix(it->text(field));
+      if (!key || !radix.Add(*key)) return false;
+    }
+    if (!radix.Finish(descending, order)) return false;
+    if (radix.longest() > PrefixKey::kBytes) {
+      OrderBeyondPrefix(first, field, descending, order);
+    }
+  }
+  PlaceInOrder(first, order);
   return true;
 }
 
@@ -172,13 +226,15 @@ void sort(RecordList::iterator first, RecordList::iterator last, int k) {
   static constexpr TextField kKeys[] = {kNumber, kQuantity, kTime, kPrice};
   const TextField field = kKeys[(k - 1) % 4];
   const bool descending = k > 4;
+  // Keys are ranked where they can be and compared where they cannot: a
+  // date of another shape than the usual sends the whole sort to the
+  // general date key.
   if (field == kTime) {
-    // Dates of the usual shape sort as packed integers; one of another
-    // shape sends the whole sort to the general date key.
-    if (!SortBy<PackedDateKey>(first, last, field, descending)) {
+    if (!SortByRank(first, last, field, descending, DatePrefix) &&
+        !SortBy<PackedDateKey>(first, last, field, descending)) {
       SortBy<DateKey>(first, last, field, descending);
     }
-  } else {
+  } else if (!SortByRank(first, last, field, descending, NumericPrefix)) {
     SortBy<NumericKey>(first, last, field, descending);
   }
 }
@@ -186,6 +242,7 @@ void sort(RecordList::iterator first, RecordList::iterator last, int k) {
 void SortDev(Session& s) {
   s.out() << kSortMenu;
   const std::string choice = ReadChoice(s, "1", "8", kWrongInput);
+  MakeRoomInHistory(s);  // the sort needs room for a second list
   const int64_t start = s.env.NowMillis();
   sort(s.dev.begin(), s.dev.end(), choice[0] - '0');
   const int64_t end = s.env.NowMillis();

@@ -100,16 +100,35 @@ std::string RandomText(std::mt19937& rng, bool date, Dates dates) {
   return t;
 }
 
+// Numbers of more than sixteen bytes that share their first sixteen, and
+// shorter ones; dates of the usual shape.
+std::string LongNumber(std::mt19937& rng, bool date) {
+  if (date || rng() % 4 == 0) return RandomText(rng, date, Dates::kUsualShape);
+  std::string t = "SB-2008-0000000-";
+  for (size_t n = rng() % 4; n > 0; --n)
+    t += static_cast<char>('0' + rng() % 3);
+  return t;
+}
+
+// Up to twenty bytes of any value: too varied to rank in 64 bits.
+std::string AnyBytes(std::mt19937& rng, bool) {
+  std::string t;
+  for (size_t n = rng() % 21; n > 0; --n) t += static_cast<char>(rng() % 256);
+  return t;
+}
+
 // Every order keeps each record exactly once and leaves no record before
 // the one in front of it, also with equal keys and malformed dates.
-void ExpectEveryOrderSortsRandomRecords(Dates dates) {
+// `text` makes a random field text, knowing whether it is a date.
+template <typename MakeText>
+void ExpectEveryOrderSortsRandomRecords(MakeText text) {
   std::mt19937 rng(7);
   RecordList list;
   for (int32_t i = 0; i < 4000; ++i) {
-    std::string number = RandomText(rng, false, dates);
-    std::string quantity = RandomText(rng, false, dates);
-    std::string time = RandomText(rng, true, dates);
-    std::string price = RandomText(rng, false, dates);
+    std::string number = text(rng, false);
+    std::string quantity = text(rng, false);
+    std::string time = text(rng, true);
+    std::string price = text(rng, false);
     list.push_back(device({number, "", "", "", quantity, time, price}));
     list.back().serial = i;
   }
@@ -142,12 +161,26 @@ void ExpectEveryOrderSortsRandomRecords(Dates dates) {
 }
 
 TEST(SortTest, EveryOrderSortsRandomRecordsWithMalformedDates) {
-  ExpectEveryOrderSortsRandomRecords(Dates::kAnyText);
+  ExpectEveryOrderSortsRandomRecords([](std::mt19937& rng, bool date) {
+    return RandomText(rng, date, Dates::kAnyText);
+  });
 }
 
 // Dates of the usual shape take a faster path of their own.
 TEST(SortTest, EveryOrderSortsRandomRecordsWithUsualDates) {
-  ExpectEveryOrderSortsRandomRecords(Dates::kUsualShape);
+  ExpectEveryOrderSortsRandomRecords([](std::mt19937& rng, bool date) {
+    return RandomText(rng, date, Dates::kUsualShape);
+  });
+}
+
+// Texts that agree in their first sixteen bytes are told apart by the rest.
+TEST(SortTest, EveryOrderSortsRandomRecordsWithLongNumbers) {
+  ExpectEveryOrderSortsRandomRecords(LongNumber);
+}
+
+// Keys too varied to rank are compared instead.
+TEST(SortTest, EveryOrderSortsRandomRecordsOfAnyBytes) {
+  ExpectEveryOrderSortsRandomRecords(AnyBytes);
 }
 
 }  // namespace

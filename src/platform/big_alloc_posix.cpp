@@ -33,20 +33,31 @@ class BlockCache {
     return std::exchange(best->start, nullptr);
   }
 
-  // Keeps the block, giving back the oldest one when the cache is full.
+  // Keeps the block in a free slot, or in place of the block kept
+  // longest ago when every slot holds one.
   void Put(void* start, std::size_t size) {
-    Block& slot = blocks_[next_++ % blocks_.size()];
-    std::free(slot.start);
-    slot = {start, size};
+    Block* slot = &blocks_[0];
+    for (Block& b : blocks_) {
+      if (b.start == nullptr) {
+        slot = &b;
+        break;
+      }
+      if (b.kept < slot->kept) slot = &b;
+    }
+    std::free(slot->start);
+    *slot = {start, size, ++kept_};
   }
 
  private:
   struct Block {
     void* start = nullptr;
     std::size_t size = 0;
+    std::size_t kept = 0;  // when it was kept, counting Puts
   };
-  std::array<Block, 4> blocks_{};
-  std::size_t next_ = 0;
+  // A sort holds four blocks of its own besides the lists, and a commit
+  // copies a list while the old one is still held.
+  std::array<Block, 8> blocks_{};
+  std::size_t kept_ = 0;
 };
 
 BlockCache& Cache() {

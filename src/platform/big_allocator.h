@@ -11,8 +11,10 @@
 #include <new>
 #include <string>
 
-// Blocks at least this large go to AllocateBig.
-inline constexpr std::size_t kBigBlock = std::size_t{4} << 20;
+// Blocks at least this large go to AllocateBig: a sort's keys for a
+// hundred thousand records already cost more in small-page faults than in
+// the work done on them.
+inline constexpr std::size_t kBigBlock = std::size_t{1} << 20;
 
 // `size` bytes aligned for any type; throws std::bad_alloc on failure.
 void* AllocateBig(std::size_t size);

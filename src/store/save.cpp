@@ -13,7 +13,7 @@ void SaveDev(Session& s, const std::string& file_name, RecordList list,
   if (commit) {
     // Dropping the oldest snapshot before appending leaves the same history
     // as appending first, with one list fewer in memory at the peak.
-    if (s.backup.size() == kHistoryDepth) s.backup.erase(s.backup.begin());
+    MakeRoomInHistory(s);
     s.backup.push_back(list);
   }
   NumberRecords(list);
@@ -28,6 +28,10 @@ void SaveDev(Session& s, const std::string& file_name, RecordList list,
   s.out() << file_name << " 已保存更改, 耗时 ";
   PutMillis(s, start, end);
   s.out() << file_name << " 内目前有 " << count << " 条记录\n";
+}
+
+void MakeRoomInHistory(Session& s) {
+  if (s.backup.size() == kHistoryDepth) s.backup.erase(s.backup.begin());
 }
 
 void CommitDev(Session& s) {

@@ -19,6 +19,13 @@ struct Session;
 void SaveDev(Session& s, const std::string& file_name, RecordList list,
              std::string_view tag);
 
+// Drops the oldest snapshot when the history is full, as the next commit
+// would before recording the new state; nothing reads the history in
+// between, so the history after that commit is the same. A change that
+// needs room for another list calls it first, so that the snapshot's
+// memory serves the change instead of memory new to the process.
+void MakeRoomInHistory(Session& s);
+
 // The commit that ends every change of the list: the whole of `dev` saved
 // to "dev.out" with the tag "dev".
 void CommitDev(Session& s);

@@ -1,0 +1,77 @@
+// RadixOrder puts sort keys in order without comparing them, so that
+// sorting a million records costs about ten times sorting a hundred
+// thousand, where a comparison sort costs twelve times as much and more
+// once the keys no longer fit in the cache.
+//
+// A key is a size and the first sixteen bytes after it; keys order by size,
+// then byte by byte, which is the numeric-text order of texts of at most
+// sixteen bytes and, with one size for all, the order of packed dates. Each
+// key is first squeezed into one 64-bit rank: at every byte position only
+// the values that occur there are counted, in order, so a position holding
+// digits takes four bits and one holding the same byte everywhere none.
+// The ranks are then sorted by a few least-significant-digit passes.
+#ifndef DEVMGR_OPS_RADIX_ORDER_H_
+#define DEVMGR_OPS_RADIX_ORDER_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/big_allocator.h"
+
+struct PrefixKey {
+  static constexpr size_t kBytes = 16;
+  // The first kBytes of `text` after its size: the numeric-text order's key
+  // when the text is no longer than kBytes.
+  static PrefixKey OfText(std::string_view text);
+
+  uint32_t size = 0;
+  // Bytes past `size` are zero and play no part in the order.
+  std::array<uint8_t, kBytes> bytes{};
+};
+
+// A key's place in the order and the position of its record.
+struct RankedPosition {
+  uint64_t rank;
+  uint32_t position;
+};
+
+using RankedPositions =
+    std::vector<RankedPosition, BigAllocator<RankedPosition>>;
+
+// The keys of positions 0, 1, 2, ... added in turn, then put in order once.
+class RadixOrder {
+ public:
+  // Keys of greater sizes are not ranked.
+  static constexpr uint32_t kMaxSize = 65535;
+
+  explicit RadixOrder(size_t expected_keys);
+  ~RadixOrder();
+  RadixOrder(const RadixOrder&) = delete;
+  RadixOrder& operator=(const RadixOrder&) = delete;
+
+  // Adds the key of the next position; false, and no further use, when the
+  // key's size is over kMaxSize or positions no longer fit in 32 bits.
+  bool Add(const PrefixKey& key);
+
+  // The largest size among the keys added.
+  uint32_t longest() const { return longest_; }
+
+  // The positions ordered by their keys, ascending or descending; equal
+  // keys have equal ranks and keep the order of their positions. Ends the
+  // use of this object. False, with `order` empty, when the ranks would
+  // need more than 64 bits (keys varied in too many places); the caller
+  // must then compare.
+  bool Finish(bool descending, RankedPositions& order);
+
+ private:
+  class Ranking;
+  std::vector<PrefixKey, BigAllocator<PrefixKey>> keys_;
+  std::unique_ptr<Ranking> ranking_;
+  uint32_t longest_ = 0;
+};
+
+#endif  // DEVMGR_OPS_RADIX_ORDER_H_

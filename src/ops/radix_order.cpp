@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace {
@@ -38,16 +39,14 @@ struct Digits {
   std::vector<size_t> counts;
 };
 
-// Sorts `items` by their ranks, stably: one pass per digit, each placing
-// the items by the counts of the digit's values. A digit with one value
-// everywhere is skipped.
-void SortByRank(RankedPositions& items, Digits& digits) {
-  const size_t count = items.size();
-  if (count < 2 || digits.passes == 0) return;
+// Sorts `count` items by their ranks, stably, using `spare` as a second
+// place for them: one pass per digit, each placing the items by the
+// counts of the digit's values. A digit with one value everywhere is
+// skipped. Returns where the sorted items ended.
+RankedPosition* SortByRank(RankedPosition* items, RankedPosition* spare,
+                           size_t count, Digits& digits) {
   const size_t buckets = digits.buckets;
-  BigAllocator<RankedPosition> allocator;
-  RankedPosition* const spare = allocator.allocate(count);
-  RankedPosition* from = items.data();
+  RankedPosition* from = items;
   RankedPosition* to = spare;
   for (int p = 0; p < digits.passes; ++p) {
     size_t* const slot =
@@ -60,10 +59,7 @@ void SortByRank(RankedPositions& items, Digits& digits) {
     }
     std::swap(from, to);
   }
-  if (from != items.data()) {
-    std::memcpy(items.data(), from, count * sizeof(RankedPosition));
-  }
-  allocator.deallocate(spare, count);
+  return from;
 }
 
 }  // namespace
@@ -146,40 +142,67 @@ class RadixOrder::Ranking {
   int bits_ = 0;
 };
 
-RadixOrder::RadixOrder(size_t expected_keys)
-    : ranking_(std::make_unique<Ranking>()) {
-  keys_.reserve(expected_keys);
+// The block holds `capacity` keys, over which the ranks are written (a
+// rank is smaller than a key, so rank i never reaches key i + 1), then the
+// spare ranks.
+static_assert(sizeof(RankedPosition) <= sizeof(PrefixKey));
+static_assert(alignof(RankedPosition) % alignof(PrefixKey) == 0);
+
+namespace {
+
+size_t SpareOffset(size_t capacity) {
+  const size_t align = alignof(RankedPosition);
+  return (capacity * sizeof(PrefixKey) + align - 1) / align * align;
 }
 
-RadixOrder::~RadixOrder() = default;
+}  // namespace
+
+RadixOrder::RadixOrder(size_t capacity)
+    : capacity_(capacity),
+      bytes_(SpareOffset(capacity) + capacity * sizeof(RankedPosition)),
+      memory_(BigAllocator<std::byte>().allocate(bytes_)),
+      ranking_(std::make_unique<Ranking>()) {}
+
+RadixOrder::~RadixOrder() {
+  BigAllocator<std::byte>().deallocate(memory_, bytes_);
+}
+
+PrefixKey* RadixOrder::keys() const {
+  return reinterpret_cast<PrefixKey*>(memory_);
+}
+RankedPosition* RadixOrder::ranks() const {
+  return reinterpret_cast<RankedPosition*>(memory_);
+}
+RankedPosition* RadixOrder::spare_ranks() const {
+  return reinterpret_cast<RankedPosition*>(memory_ + SpareOffset(capacity_));
+}
 
 bool RadixOrder::Add(const PrefixKey& key) {
-  if (key.size > kMaxSize ||
-      keys_.size() == std::numeric_limits<uint32_t>::max()) {
+  if (key.size > kMaxSize || count_ == capacity_ ||
+      count_ == std::numeric_limits<uint32_t>::max()) {
     return false;
   }
   ranking_->Note(key);
   longest_ = std::max(longest_, key.size);
-  keys_.push_back(key);
+  new (keys() + count_++) PrefixKey(key);
   return true;
 }
 
-bool RadixOrder::Finish(bool descending, RankedPositions& order) {
-  order.clear();
-  if (!ranking_->Prepare()) return false;
+std::optional<std::span<RankedPosition>> RadixOrder::Finish(bool descending) {
+  if (!ranking_->Prepare()) return std::nullopt;
   const int bits = ranking_->bits();
   // Complementing every rank within its bits reverses the order.
   const uint64_t flip = !descending  ? 0
                         : bits == 64 ? ~uint64_t{0}
                                      : (uint64_t{1} << bits) - 1;
   Digits digits(bits);
-  order.reserve(keys_.size());
-  for (size_t i = 0; i < keys_.size(); ++i) {
-    const uint64_t rank = ranking_->Rank(keys_[i]) ^ flip;
+  for (size_t i = 0; i < count_; ++i) {
+    const PrefixKey key = keys()[i];  // read before its place is written
+    const uint64_t rank = ranking_->Rank(key) ^ flip;
     digits.Count(rank);
-    order.push_back({rank, static_cast<uint32_t>(i)});
+    new (ranks() + i) RankedPosition{rank, static_cast<uint32_t>(i)};
   }
-  keys_ = {};  // done with; free them before the passes
-  SortByRank(order, digits);
-  return true;
+  RankedPosition* const sorted =
+      SortByRank(ranks(), spare_ranks(), count_, digits);
+  return std::span<RankedPosition>(sorted, count_);
 }

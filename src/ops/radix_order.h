@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,37 +41,46 @@ struct RankedPosition {
   uint32_t position;
 };
 
-using RankedPositions =
-    std::vector<RankedPosition, BigAllocator<RankedPosition>>;
-
 // The keys of positions 0, 1, 2, ... added in turn, then put in order once.
+// Keys, their ranks and the ranks' second place during the passes share
+// one block of memory, taken once: the ranks are written over the keys
+// they come from.
 class RadixOrder {
  public:
   // Keys of greater sizes are not ranked.
   static constexpr uint32_t kMaxSize = 65535;
 
-  explicit RadixOrder(size_t expected_keys);
+  // Room for `capacity` keys.
+  explicit RadixOrder(size_t capacity);
   ~RadixOrder();
   RadixOrder(const RadixOrder&) = delete;
   RadixOrder& operator=(const RadixOrder&) = delete;
 
   // Adds the key of the next position; false, and no further use, when the
-  // key's size is over kMaxSize or positions no longer fit in 32 bits.
+  // key's size is over kMaxSize, there is no room left or positions no
+  // longer fit in 32 bits.
   bool Add(const PrefixKey& key);
 
   // The largest size among the keys added.
   uint32_t longest() const { return longest_; }
 
   // The positions ordered by their keys, ascending or descending; equal
-  // keys have equal ranks and keep the order of their positions. Ends the
-  // use of this object. False, with `order` empty, when the ranks would
-  // need more than 64 bits (keys varied in too many places); the caller
-  // must then compare.
-  bool Finish(bool descending, RankedPositions& order);
+  // keys have equal ranks and keep the order of their positions. Valid
+  // while this object lives; ends the adding of keys. Nothing when the
+  // ranks would need more than 64 bits (keys varied in too many places);
+  // the caller must then compare.
+  std::optional<std::span<RankedPosition>> Finish(bool descending);
 
  private:
   class Ranking;
-  std::vector<PrefixKey, BigAllocator<PrefixKey>> keys_;
+  PrefixKey* keys() const;
+  RankedPosition* ranks() const;
+  RankedPosition* spare_ranks() const;
+
+  size_t capacity_;
+  size_t bytes_;
+  std::byte* memory_;
+  size_t count_ = 0;
   std::unique_ptr<Ranking> ranking_;
   uint32_t longest_ = 0;
 };

@@ -38,13 +38,11 @@ std::optional<std::vector<uint32_t>> Radix(const std::vector<PrefixKey>& keys,
   for (const PrefixKey& key : keys) {
     if (!radix.Add(key)) return std::nullopt;
   }
-  RankedPositions order;
-  if (!radix.Finish(descending, order)) {
-    EXPECT_TRUE(order.empty());
-    return std::nullopt;
-  }
+  const std::optional<std::span<RankedPosition>> order =
+      radix.Finish(descending);
+  if (!order) return std::nullopt;
   std::vector<uint32_t> positions;
-  for (const RankedPosition& p : order) positions.push_back(p.position);
+  for (const RankedPosition& p : *order) positions.push_back(p.position);
   return positions;
 }
 
@@ -138,6 +136,7 @@ TEST(RadixOrderTest, KeepsTheLongestSizeAndTheFirstSixteenBytes) {
   RadixOrder radix(2);
   ASSERT_TRUE(radix.Add(PrefixKey::OfText("12345678901234567890")));
   ASSERT_TRUE(radix.Add(PrefixKey::OfText("1")));
+  EXPECT_FALSE(radix.Add(PrefixKey::OfText("2")));  // no room left
   EXPECT_EQ(radix.longest(), 20u);
   const PrefixKey key = PrefixKey::OfText("12345678901234567890");
   EXPECT_EQ(std::string(key.bytes.begin(), key.bytes.end()),

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ops/radix_order.h"
@@ -161,7 +162,7 @@ std::optional<PrefixKey> DatePrefix(std::string_view text) {
 // equal ranks and sit side by side in `order`; each such run is put in
 // order by the rest of their texts.
 void OrderBeyondPrefix(RecordList::iterator first, TextField field,
-                       bool descending, RankedPositions& order) {
+                       bool descending, std::span<RankedPosition> order) {
   const auto text = [&](const RankedPosition& p) {
     return first[p.position].text(field);
   };
@@ -184,19 +185,18 @@ void OrderBeyondPrefix(RecordList::iterator first, TextField field,
 bool SortByRank(RecordList::iterator first, RecordList::iterator last,
                 TextField field, bool descending,
                 std::optional<PrefixKey> (*prefix)(std::string_view)) {
-  RankedPositions order;
-  {
-    RadixOrder radix(static_cast<size_t>(last - first));
-    for (auto it = first; it != last; ++it) {
-      const std::optional<PrefixKey> key = prefix(it->text(field));
-      if (!key || !radix.Add(*key)) return false;
-    }
-    if (!radix.Finish(descending, order)) return false;
-    if (radix.longest() > PrefixKey::kBytes) {
-      OrderBeyondPrefix(first, field, descending, order);
-    }
+  RadixOrder radix(static_cast<size_t>(last - first));
+  for (auto it = first; it != last; ++it) {
+    const std::optional<PrefixKey> key = prefix(it->text(field));
+    if (!key || !radix.Add(*key)) return false;
   }
-  PlaceInOrder(first, order);
+  const std::optional<std::span<RankedPosition>> order =
+      radix.Finish(descending);
+  if (!order) return false;
+  if (radix.longest() > PrefixKey::kBytes) {
+    OrderBeyondPrefix(first, field, descending, *order);
+  }
+  PlaceInOrder(first, *order);
   return true;
 }
 

@@ -6,6 +6,9 @@
 #include <limits>
 #include <new>
 #include <utility>
+#include <vector>
+
+#include "platform/big_allocator.h"
 
 namespace {
 

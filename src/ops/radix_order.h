@@ -20,9 +20,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
-
-#include "platform/big_allocator.h"
 
 struct PrefixKey {
   static constexpr size_t kBytes = 16;

@@ -144,17 +144,18 @@ std::optional<PrefixKey> DatePrefix(std::string_view text) {
   const DateParts parts = SplitDate(text);
   if (!PackedDateKey::Fits(parts)) return std::nullopt;
   PrefixKey key;
-  key.size = 11;
   size_t at = 0;
   const auto put = [&](std::string_view part, size_t width) {
     key.bytes[at] = static_cast<uint8_t>(part.size());
-    if (!part.empty())
+    if (!part.empty()) {
       std::memcpy(&key.bytes[at + 1], part.data(), part.size());
+    }
     at += 1 + width;
   };
   put(parts.year, 4);
   put(parts.month, 2);
   put(parts.day, 2);
+  key.size = static_cast<uint32_t>(at);
   return key;
 }
 

@@ -54,8 +54,9 @@ class BlockCache {
     std::size_t size = 0;
     std::size_t kept = 0;  // when it was kept, counting Puts
   };
-  // A sort holds four blocks of its own besides the lists, and a commit
-  // copies a list while the old one is still held.
+  // Besides the record list and the undo history, a sort holds its scratch
+  // block and a second list, and a commit copies a list while the old one
+  // is still held.
   std::array<Block, 8> blocks_{};
   std::size_t kept_ = 0;
 };

@@ -1,5 +1,3 @@
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -12,18 +10,26 @@ namespace {
 
 constexpr std::size_t kPage = std::size_t{2} << 20;  // a huge page
 
+// A new block is made this many times the size asked for. Only the pages a
+// block's users touch take memory, so the rest costs address space alone,
+// and it lets a block come back for a larger request later: the file
+// buffer of an import, say, for the sorted list of the records read from
+// it, which touches then only the pages its first user left untouched.
+constexpr std::size_t kReserve = 2;
+
 // Fresh memory costs a page fault and a cleared page per page touched, so
 // freed blocks are kept for reuse: a list copied at each save, or the keys
 // of each sort, come back at much the same size again and again.
 class BlockCache {
  public:
-  // The smallest cached block of at least `size` bytes and at most twice
-  // that, or nullptr. A block already touched is worth more than the memory
-  // it wastes while in use.
+  // The smallest cached block of at least `size` bytes and at most
+  // kReserve times twice that, or nullptr. A block already touched is worth
+  // more than the memory it wastes while in use.
   void* Take(std::size_t size, std::size_t* real_size) {
     Block* best = nullptr;
     for (Block& b : blocks_) {
-      if (b.start != nullptr && b.size >= size && b.size <= 2 * size &&
+      if (b.start != nullptr && b.size >= size &&
+          b.size <= 2 * kReserve * size &&
           (best == nullptr || b.size < best->size)) {
         best = &b;
       }
@@ -76,16 +82,17 @@ std::map<void*, std::size_t>& Live() {
 
 void* AllocateBig(std::size_t size) {
   const std::size_t rounded = (size + kPage - 1) / kPage * kPage;
-  std::size_t real_size = rounded;
+  std::size_t real_size = 0;
   void* block = Cache().Take(rounded, &real_size);
   if (block == nullptr) {
-    // From malloc, aligned to huge pages, so that memory checkers still see
-    // the block and what it points to.
-    block = std::aligned_alloc(kPage, rounded);
+    // From malloc, so that memory checkers still see the block and what it
+    // points to; aligned to huge pages, which the system may use for it.
+    // They are not asked for: in a virtual machine a huge page new to the
+    // machine can cost several times its small pages on first touch, and a
+    // block is touched afresh only once, then kept.
+    real_size = kReserve * rounded;
+    block = std::aligned_alloc(kPage, real_size);
     if (block == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(block, rounded, MADV_HUGEPAGE);  // a hint; fine if refused
-#endif
   }
   Live()[block] = real_size;
   return block;

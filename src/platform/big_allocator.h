@@ -1,9 +1,10 @@
 // BigAllocator serves the program's large buffers (record lists, file
-// contents). Large blocks are aligned to huge pages, backed by them where
-// the system offers it, and kept for reuse when freed: touching fresh
-// memory one small page at a time is what dominates reading, copying and
-// writing a list of a million records. The system part is a sibling source file
-// per platform (big_alloc_posix.cpp, big_alloc_windows.cpp).
+// contents). Where the platform allows, large blocks are kept for reuse
+// when freed, and made with room to spare for a larger request later:
+// touching memory new to the process costs more than reading, copying or
+// writing a list of a million records in memory already touched. The
+// system part is a sibling source file per platform (big_alloc_posix.cpp,
+// big_alloc_windows.cpp).
 #ifndef DEVMGR_PLATFORM_BIG_ALLOCATOR_H_
 #define DEVMGR_PLATFORM_BIG_ALLOCATOR_H_
 

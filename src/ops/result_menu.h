@@ -26,8 +26,9 @@ Selection SelectRecords(const RecordList& list, Match match) {
   // written is ever touched.
   Selection selected;
   selected.reserve(list.size());
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (match(list[i])) selected.push_back(i);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    PrefetchTextsAhead(it, list.end());
+    if (match(*it)) selected.push_back(static_cast<size_t>(it - list.begin()));
   }
   return selected;
 }

@@ -54,12 +54,6 @@ device::device(const std::array<std::string_view, 7>& texts) {
   SetLong(LongTexts::Make(texts, total));
 }
 
-device::LongTexts* device::Long() const {
-  void* address = nullptr;
-  std::memcpy(&address, inline_bytes_.data() + kPointerAt, sizeof address);
-  return static_cast<LongTexts*>(address);
-}
-
 void device::SetLong(LongTexts* texts) {
   inline_ends_[0] = kLongMark;
   void* address = texts;

@@ -14,10 +14,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "platform/big_allocator.h"
+#include "platform/prefetch.h"
 
 // The seven text fields, in field order.
 enum TextField : uint8_t {
@@ -52,6 +54,13 @@ class alignas(64) device {
     const size_t begin = field == kNumber ? 0 : inline_ends_[field - 1];
     return {inline_bytes_.data() + begin, inline_ends_[field] - begin};
   }
+  // Asks for the memory of the record's texts ahead of reading them, where
+  // they are not inside the record: a scan over a long list would
+  // otherwise wait on memory for each record with long texts.
+  void PrefetchTexts() const {
+    if (IsLong()) PrefetchForRead(Long(), kLongTextsPrefetch);
+  }
+
   std::string_view number() const { return text(kNumber); }
   std::string_view name() const { return text(kName); }
   std::string_view user() const { return text(kUser); }
@@ -74,8 +83,15 @@ class alignas(64) device {
   static_assert(kInlineBytes < kLongMark);
   static constexpr size_t kPointerAt = 16 - sizeof(int32_t) - 7;
 
+  // The long texts' header and the start of their bytes.
+  static constexpr size_t kLongTextsPrefetch = 128;
+
   bool IsLong() const { return inline_ends_[0] == kLongMark; }
-  LongTexts* Long() const;
+  LongTexts* Long() const {
+    void* address = nullptr;
+    std::memcpy(&address, inline_bytes_.data() + kPointerAt, sizeof address);
+    return static_cast<LongTexts*>(address);
+  }
   void SetLong(LongTexts* texts);
   std::string_view LongText(TextField field) const;
   void Release();
@@ -90,6 +106,14 @@ static_assert(sizeof(device) == 64, "a record is one cache line");
 // A list of records in display order: the record list, a history snapshot
 // or a query or filter result.
 using RecordList = std::vector<device, BigAllocator<device>>;
+
+// In a scan of [first, last) at `at`, asks for the texts of the record a
+// few places on (device::PrefetchTexts), so that they are there in time.
+inline void PrefetchTextsAhead(RecordList::const_iterator at,
+                               RecordList::const_iterator last) {
+  constexpr std::ptrdiff_t kAhead = 16;
+  if (last - at > kAhead) at[kAhead].PrefetchTexts();
+}
 
 // Field labels: entries 0 to 7 in field order (serial first); 8 and 9 are
 // empty and unused.

@@ -30,7 +30,9 @@ std::string_view RecordFileSource::Next() {
   if (piece_.capacity() == 0) piece_.reserve(kPieceBytes + 1024);
   piece_.clear();
   while (next_ < list_.size() && piece_.size() < kPieceBytes) {
-    AppendLine(list_[next_++], piece_);
+    const auto at = list_.begin() + static_cast<std::ptrdiff_t>(next_++);
+    PrefetchTextsAhead(at, list_.end());
+    AppendLine(*at, piece_);
   }
   return piece_;
 }

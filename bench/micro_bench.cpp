@@ -41,11 +41,11 @@ void BM_Sort(benchmark::State& state) {
   const RecordList list = Records(state.range(1));
   const int order = static_cast<int>(state.range(0));
   for (auto _ : state) {
+    RecordList sorted = SortedCopy(list.begin(), list.end(), order);
+    benchmark::DoNotOptimize(sorted.data());
     state.PauseTiming();
-    RecordList copy = list;
+    sorted = RecordList();
     state.ResumeTiming();
-    sort(copy.begin(), copy.end(), order);
-    benchmark::DoNotOptimize(copy.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(1));
 }

@@ -91,6 +91,34 @@ TEST(UndoTest, DeleteAllThenUndoRestoresEverything) {
   EXPECT_EQ(RunWithRows(base + "7 7 0").files["dev.out"], "");
 }
 
+// The list a change replaces stays whole for undo, also for records whose
+// texts are too long to sit inside the record and are kept apart from it;
+// a second undo brings the change back.
+TEST(UndoTest, EveryChangeIsTakenBackWithLongTextsIntact) {
+  const std::string long_name(60, 'n');
+  const std::vector<Row> rows = {
+      {"B1", long_name, "u", "d", "3", "2042.1.1", "30"},
+      {"B2", "b", "u", "d", "1", "2042.1.2", "10"},
+      {"B3", long_name + "x", "u", "d", "2", "2042.1.3", "20"},
+  };
+  const SessionSetup setup = WithRows(rows);
+  const std::string import = ImportInput("in.txt");
+  const std::string changes[] = {
+      "5 2 n", "5 5 n", "4 1 1",
+      "4 1 3", "4 2",   "1 2 C1 " + long_name + " u d 9 2042.1.4 90",
+      import};
+  for (const std::string& change : changes) {
+    const std::string changed =
+        RunSession(import + change + " 0", setup).files["dev.out"];
+    EXPECT_EQ(RunSession(import + change + " 7 0", setup).files["dev.out"],
+              RecordFileText(rows))
+        << change;
+    EXPECT_EQ(RunSession(import + change + " 7 7 0", setup).files["dev.out"],
+              changed)
+        << change;
+  }
+}
+
 TEST(UndoTest, QueryAndFilterSavesDoNotChangeWhatUndoRestores) {
   // Import, delete record 3, save a query and a filter result, undo.
   SessionResult r =

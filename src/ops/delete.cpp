@@ -17,23 +17,30 @@ constexpr std::string_view kDeleteMenu =
     "*  2-全部删除      *\n"
     "*******************\n";
 
-void DeleteOne(Session& s) {
+// The list without the record the user names by its serial.
+RecordList DeleteOne(Session& s) {
   if (s.dev.empty()) {
     // No serial could ever be accepted; asking for one would never end.
     s.out() << "无数据可删除.\n";
-    return;
+    return {};
   }
   s.out() << "请输入待删除数据的序列号:";
   std::optional<size_t> position;
   while (!(position = AcceptSerial(ReadAnswer(s), s.dev.size()))) {
     s.out() << "非法序列号，请重新输入:";
   }
-  s.dev.erase(s.dev.begin() + static_cast<std::ptrdiff_t>(*position - 1));
+  s.backup.MakeRoom();  // for the new list
+  const auto gone = s.dev.begin() + static_cast<std::ptrdiff_t>(*position - 1);
+  RecordList rest;
+  rest.reserve(s.dev.size() - 1);
+  rest.insert(rest.end(), s.dev.begin(), gone);
+  rest.insert(rest.end(), gone + 1, s.dev.end());
+  return rest;
 }
 
-void DeleteAll(Session& s) {
-  s.dev.clear();
+RecordList DeleteAll(Session& s) {
   s.out() << "已清空数据\n";
+  return {};
 }
 
 }  // namespace
@@ -49,11 +56,9 @@ std::optional<size_t> AcceptSerial(std::string_view answer, size_t count) {
 
 void DeletDev(Session& s) {
   s.out() << kDeleteMenu;
-  if (ReadChoice(s, "1", "2", kWrongChoice) == "1") {
-    DeleteOne(s);
-  } else {
-    DeleteAll(s);
-  }
-  CommitDev(s);
+  RecordList changed = ReadChoice(s, "1", "2", kWrongChoice) == "1"
+                           ? DeleteOne(s)
+                           : DeleteAll(s);
+  CommitDev(s, std::move(changed));
   ReturnMenu(s);
 }

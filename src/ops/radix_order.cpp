@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -160,14 +161,29 @@ size_t SpareOffset(size_t capacity) {
 
 }  // namespace
 
+size_t RadixOrder::BytesFor(size_t capacity) {
+  return SpareOffset(capacity) + capacity * sizeof(RankedPosition);
+}
+
 RadixOrder::RadixOrder(size_t capacity)
     : capacity_(capacity),
-      bytes_(SpareOffset(capacity) + capacity * sizeof(RankedPosition)),
+      bytes_(BytesFor(capacity)),
       memory_(BigAllocator<std::byte>().allocate(bytes_)),
+      owns_memory_(true),
       ranking_(std::make_unique<Ranking>()) {}
 
+RadixOrder::RadixOrder(size_t capacity, std::span<std::byte> memory)
+    : capacity_(capacity),
+      bytes_(BytesFor(capacity)),
+      memory_(memory.data()),
+      owns_memory_(false),
+      ranking_(std::make_unique<Ranking>()) {
+  assert(memory.size() >= bytes_);
+  assert(reinterpret_cast<uintptr_t>(memory_) % alignof(RankedPosition) == 0);
+}
+
 RadixOrder::~RadixOrder() {
-  BigAllocator<std::byte>().deallocate(memory_, bytes_);
+  if (owns_memory_) BigAllocator<std::byte>().deallocate(memory_, bytes_);
 }
 
 PrefixKey* RadixOrder::keys() const {

@@ -40,15 +40,22 @@ struct RankedPosition {
 
 // The keys of positions 0, 1, 2, ... added in turn, then put in order once.
 // Keys, their ranks and the ranks' second place during the passes share
-// one block of memory, taken once: the ranks are written over the keys
-// they come from.
+// one block of memory, its own or one lent to it: the ranks are written
+// over the keys they come from.
 class RadixOrder {
  public:
   // Keys of greater sizes are not ranked.
   static constexpr uint32_t kMaxSize = 65535;
 
-  // Room for `capacity` keys.
+  // The memory that `capacity` keys, their ranks and the spare ranks take.
+  static size_t BytesFor(size_t capacity);
+
+  // Room for `capacity` keys, in memory of its own.
   explicit RadixOrder(size_t capacity);
+  // Room for `capacity` keys, in `memory` lent by the caller: at least
+  // BytesFor(capacity) bytes, aligned for RankedPosition, and kept for as
+  // long as this object and the order it gives are used.
+  RadixOrder(size_t capacity, std::span<std::byte> memory);
   ~RadixOrder();
   RadixOrder(const RadixOrder&) = delete;
   RadixOrder& operator=(const RadixOrder&) = delete;
@@ -77,6 +84,7 @@ class RadixOrder {
   size_t capacity_;
   size_t bytes_;
   std::byte* memory_;
+  bool owns_memory_;
   size_t count_ = 0;
   std::unique_ptr<Ranking> ranking_;
   uint32_t longest_ = 0;

@@ -1,6 +1,7 @@
 #include "ops/sort.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -80,34 +81,29 @@ struct DateKey {
   NumericKey year, month, day;
 };
 
-// Moves the records into their sorted order: entries[i].position names the
-// record that belongs at position i. The records are gathered in that order
-// into a list of their own and moved back, so that every read of a record
-// is known many steps ahead and asked for early, and every write goes front
-// to back.
-template <typename Entries>
-void PlaceInOrder(RecordList::iterator first, const Entries& entries) {
+// Copies the records of [first, first + count) to the end of `sorted`, the
+// record at position_at(i) first: the order is known in full, so each read
+// is asked for many steps ahead, and every write goes front to back.
+template <typename PositionAt>
+void Gather(RecordList::const_iterator first, size_t count,
+            PositionAt position_at, RecordList& sorted) {
   constexpr size_t kAhead = 32;
-  const size_t count = entries.size();
-  if (count == 0) return;
-  RecordList sorted;
-  sorted.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
-      PrefetchForRead(&first[entries[i + kAhead].position], sizeof(device));
+      PrefetchForRead(&first[position_at(i + kAhead)], sizeof(device));
     }
-    sorted.push_back(std::move(first[entries[i].position]));
+    sorted.push_back(first[position_at(i)]);
   }
-  std::move(sorted.begin(), sorted.end(), first);
 }
 
-// Sorts [first, last) by `field` with keys of type Key, by comparing: the
-// keys are prepared once and sorted with the records' positions, and only
-// then are the records moved into their new order. False, with nothing
-// changed, when some record's text has no key of type Key.
+// Copies the records of [first, last) into the empty list `sorted` in
+// order of `field`, with keys of type Key, by comparing: the keys are
+// prepared once and sorted with the records' positions, and only then are
+// the records copied. False, with nothing copied, when some record's text
+// has no key of type Key.
 template <typename Key>
-bool SortBy(RecordList::iterator first, RecordList::iterator last,
-            TextField field, bool descending) {
+bool SortBy(RecordList::const_iterator first, RecordList::const_iterator last,
+            TextField field, bool descending, RecordList& sorted) {
   struct Entry {
     Key key;
     std::ptrdiff_t position;
@@ -115,6 +111,7 @@ bool SortBy(RecordList::iterator first, RecordList::iterator last,
   std::vector<Entry, BigAllocator<Entry>> entries;
   entries.reserve(static_cast<size_t>(last - first));
   for (auto it = first; it != last; ++it) {
+    PrefetchTextsAhead(it, last);
     const std::optional<Key> key = Key::From(it->text(field));
     if (!key) return false;
     entries.push_back({*key, it - first});
@@ -126,7 +123,9 @@ bool SortBy(RecordList::iterator first, RecordList::iterator last,
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.key < b.key; });
   }
-  PlaceInOrder(first, entries);
+  Gather(
+      first, entries.size(), [&](size_t i) { return entries[i].position; },
+      sorted);
   return true;
 }
 
@@ -162,7 +161,7 @@ std::optional<PrefixKey> DatePrefix(std::string_view text) {
 // Numeric texts longer than a prefix key that agree in size and prefix have
 // equal ranks and sit side by side in `order`; each such run is put in
 // order by the rest of their texts.
-void OrderBeyondPrefix(RecordList::iterator first, TextField field,
+void OrderBeyondPrefix(RecordList::const_iterator first, TextField field,
                        bool descending, std::span<RankedPosition> order) {
   const auto text = [&](const RankedPosition& p) {
     return first[p.position].text(field);
@@ -180,24 +179,47 @@ void OrderBeyondPrefix(RecordList::iterator first, TextField field,
   }
 }
 
-// Sorts [first, last) by `field` without comparing keys (RadixOrder), with
-// `prefix` giving each text's key. False, with nothing changed, when some
-// text has no key or the keys are too varied to rank.
-bool SortByRank(RecordList::iterator first, RecordList::iterator last,
-                TextField field, bool descending,
-                std::optional<PrefixKey> (*prefix)(std::string_view)) {
-  RadixOrder radix(static_cast<size_t>(last - first));
-  for (auto it = first; it != last; ++it) {
-    const std::optional<PrefixKey> key = prefix(it->text(field));
-    if (!key || !radix.Add(*key)) return false;
+// Where the sorted positions wait in the room of the sorted list while its
+// records are gathered: in the last four bytes of each record's room, so
+// record i, written over bytes [64i, 64i + 64), only ever covers positions
+// already read.
+constexpr size_t kPositionsAt = sizeof(device) - sizeof(uint32_t);
+
+// Copies the records of [first, last) into the empty list `sorted`, which
+// has room for them, in order of `field`, without comparing keys
+// (RadixOrder), with `prefix` giving each text's key. The keys, ranks and
+// positions are worked out in the room reserved for the sorted records,
+// so the sort needs no memory beyond the new list. False, with nothing
+// copied, when some text has no key or the keys are too varied to rank.
+bool SortByRank(RecordList::const_iterator first,
+                RecordList::const_iterator last, TextField field,
+                bool descending,
+                std::optional<PrefixKey> (*prefix)(std::string_view),
+                RecordList& sorted) {
+  const size_t count = static_cast<size_t>(last - first);
+  if (count == 0) return true;
+  std::byte* const room = reinterpret_cast<std::byte*>(sorted.data());
+  auto* const positions =
+      reinterpret_cast<uint32_t*>(room + kPositionsAt * count);
+  {
+    const size_t work = RadixOrder::BytesFor(count);
+    assert(sorted.capacity() >= count && work <= kPositionsAt * count);
+    RadixOrder radix(count, std::span<std::byte>(room, work));
+    for (auto it = first; it != last; ++it) {
+      PrefetchTextsAhead(it, last);
+      const std::optional<PrefixKey> key = prefix(it->text(field));
+      if (!key || !radix.Add(*key)) return false;
+    }
+    const std::optional<std::span<RankedPosition>> order =
+        radix.Finish(descending);
+    if (!order) return false;
+    if (radix.longest() > PrefixKey::kBytes) {
+      OrderBeyondPrefix(first, field, descending, *order);
+    }
+    for (size_t i = 0; i < count; ++i) positions[i] = (*order)[i].position;
   }
-  const std::optional<std::span<RankedPosition>> order =
-      radix.Finish(descending);
-  if (!order) return false;
-  if (radix.longest() > PrefixKey::kBytes) {
-    OrderBeyondPrefix(first, field, descending, *order);
-  }
-  PlaceInOrder(first, *order);
+  Gather(
+      first, count, [&](size_t i) { return positions[i]; }, sorted);
   return true;
 }
 
@@ -221,34 +243,44 @@ void OfferBrowse(Session& s) {
 
 }  // namespace
 
-void sort(RecordList::iterator first, RecordList::iterator last, int k) {
-  if (k < 1 || k > 8) return;
+RecordList SortedCopy(RecordList::const_iterator first,
+                      RecordList::const_iterator last, int k) {
+  if (k < 1 || k > 8) return RecordList(first, last);
   // Orders 1-4 ascending and 5-8 descending by number, quantity, time, price.
   static constexpr TextField kKeys[] = {kNumber, kQuantity, kTime, kPrice};
   const TextField field = kKeys[(k - 1) % 4];
   const bool descending = k > 4;
+  RecordList sorted;
+  sorted.reserve(static_cast<size_t>(last - first));
   // Keys are ranked where they can be and compared where they cannot: a
   // date of another shape than the usual sends the whole sort to the
   // general date key.
   if (field == kTime) {
-    if (!SortByRank(first, last, field, descending, DatePrefix) &&
-        !SortBy<PackedDateKey>(first, last, field, descending)) {
-      SortBy<DateKey>(first, last, field, descending);
+    if (!SortByRank(first, last, field, descending, DatePrefix, sorted) &&
+        !SortBy<PackedDateKey>(first, last, field, descending, sorted)) {
+      SortBy<DateKey>(first, last, field, descending, sorted);
     }
-  } else if (!SortByRank(first, last, field, descending, NumericPrefix)) {
-    SortBy<NumericKey>(first, last, field, descending);
+  } else if (!SortByRank(first, last, field, descending, NumericPrefix,
+                         sorted)) {
+    SortBy<NumericKey>(first, last, field, descending, sorted);
   }
+  return sorted;
+}
+
+void sort(RecordList::iterator first, RecordList::iterator last, int k) {
+  RecordList sorted = SortedCopy(first, last, k);
+  std::move(sorted.begin(), sorted.end(), first);
 }
 
 void SortDev(Session& s) {
   s.out() << kSortMenu;
   const std::string choice = ReadChoice(s, "1", "8", kWrongInput);
-  MakeRoomInHistory(s);  // the sort needs room for a second list
+  s.backup.MakeRoom();  // for the sorted list
   const int64_t start = s.env.NowMillis();
-  sort(s.dev.begin(), s.dev.end(), choice[0] - '0');
+  RecordList sorted = SortedCopy(s.dev.begin(), s.dev.end(), choice[0] - '0');
   const int64_t end = s.env.NowMillis();
   s.out() << "排序完成, 耗时 ";
   PutMillis(s, start, end);
-  CommitDev(s);
+  CommitDev(s, std::move(sorted));
   OfferBrowse(s);
 }

@@ -14,4 +14,10 @@ void SortDev(Session& s);
 // any other k leaves the range as it is. Unstable, O(n log n) worst case.
 void sort(RecordList::iterator first, RecordList::iterator last, int k);
 
+// The records of [first, last) as sort() would leave them, copied into a
+// list of their own; the range is left as it is. The sort works in the
+// room of the new list, so it needs no more memory than that list.
+RecordList SortedCopy(RecordList::const_iterator first,
+                      RecordList::const_iterator last, int k);
+
 #endif  // DEVMGR_OPS_SORT_H_

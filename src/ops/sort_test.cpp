@@ -117,9 +117,22 @@ std::string AnyBytes(std::mt19937& rng, bool) {
   return t;
 }
 
+// Every text of every record, serial first, in list order.
+std::vector<std::string> Contents(const RecordList& list) {
+  std::vector<std::string> contents;
+  for (const device& d : list) {
+    contents.push_back(std::to_string(d.serial));
+    for (TextField field : kTextFields) contents.emplace_back(d.text(field));
+  }
+  return contents;
+}
+
 // Every order keeps each record exactly once and leaves no record before
-// the one in front of it, also with equal keys and malformed dates.
-// `text` makes a random field text, knowing whether it is a date.
+// the one in front of it, also with equal keys and malformed dates; a
+// sorted copy holds the same records in the same order and leaves the list
+// it was made from as it was (records too long to keep their texts inside
+// themselves included). `text` makes a random field text, knowing whether
+// it is a date.
 template <typename MakeText>
 void ExpectEveryOrderSortsRandomRecords(MakeText text) {
   std::mt19937 rng(7);
@@ -132,6 +145,7 @@ void ExpectEveryOrderSortsRandomRecords(MakeText text) {
     list.push_back(device({number, "", "", "", quantity, time, price}));
     list.back().serial = i;
   }
+  const std::vector<std::string> unsorted = Contents(list);
   struct Order {
     TextField field;
     bool (*before)(std::string_view, std::string_view);
@@ -145,6 +159,9 @@ void ExpectEveryOrderSortsRandomRecords(MakeText text) {
     const bool descending = k > 4;
     RecordList sorted = list;
     sort(sorted.begin(), sorted.end(), k);
+    const RecordList copied = SortedCopy(list.begin(), list.end(), k);
+    ASSERT_EQ(Contents(copied), Contents(sorted)) << k;
+    ASSERT_EQ(Contents(list), unsorted) << k;
     std::vector<int32_t> serials;
     for (const device& d : sorted) serials.push_back(d.serial);
     std::sort(serials.begin(), serials.end());

@@ -1,6 +1,7 @@
 // SaveDev, the one routine that writes a list of records to a record file.
 // With the tag "dev" it commits the record list: the list enters the undo
-// history, is numbered 1 to n, written and becomes the new `dev`. With any
+// history, is numbered 1 to n, written and becomes the new `dev` (the
+// history's newest snapshot, see History). With any
 // other tag it only numbers and writes the list. Either way it prints the
 // save report (file name, milliseconds taken, record count).
 //
@@ -19,15 +20,9 @@ struct Session;
 void SaveDev(Session& s, const std::string& file_name, RecordList list,
              std::string_view tag);
 
-// Drops the oldest snapshot when the history is full, as the next commit
-// would before recording the new state; nothing reads the history in
-// between, so the history after that commit is the same. A change that
-// needs room for another list calls it first, so that the snapshot's
-// memory serves the change instead of memory new to the process.
-void MakeRoomInHistory(Session& s);
-
-// The commit that ends every change of the list: the whole of `dev` saved
-// to "dev.out" with the tag "dev".
-void CommitDev(Session& s);
+// The commit that ends every change of the list: `changed`, the list as
+// the change left it, saved to "dev.out" with the tag "dev"; it becomes
+// the new `dev`.
+void CommitDev(Session& s, RecordList changed);
 
 #endif  // DEVMGR_STORE_SAVE_H_

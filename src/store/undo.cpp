@@ -8,13 +8,13 @@
 
 void UndoDev(Session& s) {
   s.out() << '\n';
-  if (s.backup.size() == 1) {
-    // The only commit so far came from the empty list of start-up.
-    s.dev.clear();
-  } else if (s.backup.size() == 2) {
-    std::swap(s.dev, s.backup.front());
+  // The list as it was before the last commit: the snapshot before the
+  // newest, or else the empty list of start-up.
+  RecordList previous;
+  if (s.backup.size() == kHistoryDepth) {
+    previous = std::move(s.backup.older());
   }
   s.out() << "已撤销上次操作\n";
-  CommitDev(s);
+  CommitDev(s, std::move(previous));
   ReturnMenu(s);
 }

@@ -44,7 +44,7 @@ void BM_Sort(benchmark::State& state) {
     RecordList sorted = SortedCopy(list.begin(), list.end(), order);
     benchmark::DoNotOptimize(sorted.data());
     state.PauseTiming();
-    sorted = RecordList();
+    RecordList().swap(sorted);  // freed outside the timing
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(1));

@@ -231,12 +231,14 @@ def measure(n, build, runs):
                             str(n)], stdout=f, check=True)
         # The best of several sessions for each figure, as for the peers:
         # this machine's noise only ever adds time.
-        program = {}
+        program, total = {}, {}
         for _ in range(runs):
             figures = program_figures(*run_program(
                 os.path.join(build, "devmgr"), folder))
             for name, value in figures.items():
                 program[name] = min(value, program.get(name, value))
+                total[name] = total.get(name, 0) + value
+        mean = {name: value / runs for name, value in total.items()}
         env = dict(os.environ, LC_ALL="C")
         peers, cache = {}, {}
         for name, (label, command, prepare, before_each) in (
@@ -248,7 +250,7 @@ def measure(n, build, runs):
             if key not in cache:
                 cache[key] = best_of(runs, command, folder, env, before_each)
             peers[name] = (label, cache[key])
-        return program, peers
+        return program, peers, mean
     finally:
         shutil.rmtree(folder)
 
@@ -266,7 +268,7 @@ def report(results, sizes, out, machine):
              "LC_ALL=C. A ratio is devmgr's time over the peer's.", ""]
     verdicts = []
     for n in sizes:
-        program, peers = results[n]
+        program, peers, _ = results[n]
         lines += [f"## {n:,} records", "",
                   "| operation | devmgr ms | peer | peer ms | ratio | target |",
                   "|---|---:|---|---:|---:|---:|"]
@@ -290,11 +292,16 @@ def report(results, sizes, out, machine):
                   f"{program['peak resident memory (MiB)']:.0f} MiB", ""]
     if len(sizes) > 1:
         lines += ["## Scaling", "",
+                  "Here each figure is the mean of the runs, not the best: "
+                  "the program reports whole milliseconds, and the mean of "
+                  "such readings tends to the true time, where the best of "
+                  "them understates an operation of a millisecond or two "
+                  "by up to half.", "",
                   "| operation | " + " | ".join(f"{n:,}" for n in sizes) +
                   " | growth per 10x |",
                   "|---|" + "---:|" * len(sizes) + "---:|"]
-        for name in results[sizes[0]][0]:
-            row = [results[n][0][name] for n in sizes]
+        for name in results[sizes[0]][2]:
+            row = [results[n][2][name] for n in sizes]
             growth = ""
             if row[-2] > 0 and sizes[-1] == 10 * sizes[-2]:
                 growth = f"{row[-1] / row[-2]:.1f}x"
@@ -327,7 +334,7 @@ def plot(results, sizes, out):
     data = os.path.join(out, "scaling.dat")
     with open(data, "w") as f:
         for n in sizes:
-            values = [max(fn(results[n][0]), 0.1) for fn in series.values()]
+            values = [max(fn(results[n][2]), 0.1) for fn in series.values()]
             f.write(f"{n} " + " ".join(f"{v:.3f}" for v in values) + "\n")
     plots = ", ".join(
         f"'{data}' using 1:{i + 2} with linespoints title '{title}'"
@@ -362,7 +369,7 @@ def main():
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--out", default=os.path.join(ROOT, "bench", "results"))
     parser.add_argument("--build", default=os.path.join(ROOT, "build-bench"))
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--smoke", action="store_true",
                         help="1,000 records, one peer run, report only")
     args = parser.parse_args()
@@ -377,7 +384,9 @@ def main():
     plot(results, sizes, args.out)
     print(open(os.path.join(args.out, "report.md")).read())
     with open(os.path.join(args.out, "results.json"), "w") as f:
-        json.dump({str(n): {"devmgr": results[n][0], "peers": results[n][1]}
+        json.dump({str(n): {"devmgr": results[n][0],
+                            "devmgr mean": results[n][2],
+                            "peers": results[n][1]}
                    for n in sizes}, f, indent=1, ensure_ascii=False)
     missed = [v for v in verdicts if not v[4]]
     for n, name, ratio, goal, _ in missed:

@@ -92,6 +92,11 @@ void Gather(RecordList::const_iterator first, size_t count,
     if (i + kAhead < count) {
       PrefetchForRead(&first[position_at(i + kAhead)], sizeof(device));
     }
+    // A copy of a record with long texts counts itself in their header,
+    // which is asked for once the record itself has come.
+    if (i + kAhead / 2 < count) {
+      first[position_at(i + kAhead / 2)].PrefetchTexts();
+    }
     sorted.push_back(first[position_at(i)]);
   }
 }
@@ -179,10 +184,10 @@ void OrderBeyondPrefix(RecordList::const_iterator first, TextField field,
   }
 }
 
-// Where the sorted positions wait in the room of the sorted list while its
-// records are gathered: in the last four bytes of each record's room, so
-// record i, written over bytes [64i, 64i + 64), only ever covers positions
-// already read.
+// Where the sorted positions wait while the records are gathered: in the
+// last four bytes per record of the new list's room, [60n, 64n) for n
+// records. Record i, written over bytes [64i, 64i + 64), then covers only
+// positions up to i, which have been read by then.
 constexpr size_t kPositionsAt = sizeof(device) - sizeof(uint32_t);
 
 // Copies the records of [first, last) into the empty list `sorted`, which

@@ -7,10 +7,9 @@ runs the real program in a temporary folder with one scripted session
 results saved, delete one, undo, delete all, undo, browse to a pipe, quit)
 and reads back the milliseconds the program reports for each operation.
 Browse and the whole process are timed from outside, without the program's
-one-second pauses, and the peak resident memory is taken from the child's
-rusage. On the same data it times the peers: `wc -w`, `LC_ALL=C sort` by
-each key, awk (mawk) for the queries and filters, and an awk writer of a
-record file. It writes a Markdown report, the raw figures as JSON and a
+one-second pauses, and the peak resident memory is taken from GNU time. On
+the same data it times the peers: `wc -w`, `LC_ALL=C sort` by each key, awk
+(mawk) for the queries and filters, and an awk writer of a record file. It writes a Markdown report, the raw figures as JSON and a
 log-log plot of time against N (gnuplot) to the output folder.
 
 Usage: bench/run.py [--sizes 10000,100000,1000000] [--out bench/results]
@@ -84,9 +83,13 @@ def run_program(program, folder):
     with open(os.path.join(folder, "session.in"), "wb") as f:
         f.write(session_input())
     stdin = open(os.path.join(folder, "session.in"), "rb")
+    # The peak memory comes from GNU time, as a process carries the peak
+    # of whatever it was before it started the program, and this one was
+    # a copy of this script with all it holds.
+    rss = os.path.join(folder, "rss.txt")
     start = time.perf_counter()
-    child = subprocess.Popen([program], cwd=folder, stdin=stdin,
-                             stdout=subprocess.PIPE)
+    child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss, program],
+                             cwd=folder, stdin=stdin, stdout=subprocess.PIPE)
     stdin.close()
     chunks, arrivals, size = [], [], 0
     fd = child.stdout.fileno()
@@ -97,12 +100,14 @@ def run_program(program, folder):
         size += len(data)
         chunks.append(data)
         arrivals.append((size, time.perf_counter()))
-    _, status, usage = os.wait4(child.pid, 0)
+    _, status, _ = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         raise SystemExit(f"devmgr ended with status {child.returncode}")
-    return b"".join(chunks), arrivals, wall, usage
+    with open(rss) as f:
+        peak_kib = int(f.read().split()[-1])
+    return b"".join(chunks), arrivals, wall, peak_kib
 
 
 def arrival_time(arrivals, offset):
@@ -112,7 +117,7 @@ def arrival_time(arrivals, offset):
     return arrivals[-1][1]
 
 
-def program_figures(output, arrivals, wall, usage):
+def program_figures(output, arrivals, wall, peak_kib):
     millis = [int(m) for m in re.findall(
         "耗时 ".encode(GBK) + rb"(\d+) " + "毫秒".encode(GBK), output)]
     names = operation_names()
@@ -125,7 +130,7 @@ def program_figures(output, arrivals, wall, usage):
         arrival_time(arrivals, done) - arrival_time(arrivals, head))
     pauses = output.count(DONE)
     figures["whole process, pauses removed"] = 1000 * (wall - pauses)
-    figures["peak resident memory (MiB)"] = usage.ru_maxrss / 1024
+    figures["peak resident memory (MiB)"] = peak_kib / 1024
     return figures
 
 

@@ -6,7 +6,7 @@
 #   --smoke   1,000 records only, results to a temporary folder (CI)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" python3 gnuplot-nox mawk libbenchmark-dev
+"$root/scripts/setup.sh" python3 gnuplot-nox mawk time libbenchmark-dev
 build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DDEVMGR_BUILD_BENCH=ON -DDEVMGR_BUILD_TESTS=OFF \

@@ -1,13 +1,16 @@
 // Micro benchmarks of the hot pieces: the two comparisons, the eight sort
-// orders, the filter scans and the import tokenizer, on generated records.
+// orders, the query and filter scans and the import tokenizer, on
+// generated records.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "ops/import_format.h"
+#include "ops/query.h"
 #include "ops/result_menu.h"
 #include "ops/sort.h"
 #include "record/compare.h"
+#include "record/integer_value.h"
 #include "record/range.h"
 #include "record_generator.h"
 
@@ -82,6 +85,39 @@ void BM_Filter(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(1));
 }
 BENCHMARK(BM_Filter)
+    ->ArgsProduct({{1, 2, 3}, {1000, 10000, 100000, 1000000}})
+    ->Unit(benchmark::kMillisecond);
+
+// One query scan: by the device name or the department of the first
+// record, or by the device number of the fifth as a keyword.
+void BM_Query(benchmark::State& state) {
+  const RecordList list = Records(state.range(1));
+  const std::string name(list.front().name());
+  const std::string department(list.front().department());
+  const std::string keyword(list[4].number());
+  const std::optional<int32_t> value = IntegerValue(keyword);
+  for (auto _ : state) {
+    Selection selected;
+    switch (state.range(0)) {
+      case 1:
+        selected = SelectRecords(
+            list, [&](const device& d) { return d.name() == name; });
+        break;
+      case 2:
+        selected = SelectRecords(list, [&](const device& d) {
+          return d.department() == department;
+        });
+        break;
+      default:
+        selected = SelectRecords(list, [&](const device& d) {
+          return MatchesKeyword(d, keyword, value);
+        });
+    }
+    benchmark::DoNotOptimize(selected.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(BM_Query)
     ->ArgsProduct({{1, 2, 3}, {1000, 10000, 100000, 1000000}})
     ->Unit(benchmark::kMillisecond);
 

@@ -18,13 +18,13 @@ constexpr std::size_t kPage = std::size_t{2} << 20;  // a huge page
 constexpr std::size_t kReserve = 2;
 
 // Fresh memory costs a page fault and a cleared page per page touched, so
-// freed blocks are kept for reuse: a list copied at each save, or the keys
-// of each sort, come back at much the same size again and again.
+// freed blocks are kept for reuse: the list each change builds, or a
+// query's selection, come back at much the same size again and again.
 class BlockCache {
  public:
-  // The smallest cached block of at least `size` bytes and at most
-  // kReserve times twice that, or nullptr. A block already touched is worth
-  // more than the memory it wastes while in use.
+  // The smallest cached block of at least `size` bytes and at most twice
+  // the room a new block for `size` would have, or nullptr. A block already
+  // touched is worth more than the memory it wastes while in use.
   void* Take(std::size_t size, std::size_t* real_size) {
     Block* best = nullptr;
     for (Block& b : blocks_) {

@@ -1,9 +1,9 @@
 // SaveDev, the one routine that writes a list of records to a record file.
 // With the tag "dev" it commits the record list: the list enters the undo
-// history, is numbered 1 to n, written and becomes the new `dev` (the
-// history's newest snapshot, see History). With any
-// other tag it only numbers and writes the list. Either way it prints the
-// save report (file name, milliseconds taken, record count).
+// history, is numbered 1 to n, written and becomes the new `dev` (which is
+// the history's newest snapshot, see History). With any other tag it only
+// numbers and writes the list. Either way it prints the save report (file
+// name, milliseconds taken, record count).
 //
 // A file that cannot be written ends the program with status 1 after
 // "写入文件打开失败！"; the file then keeps what the last save wrote.

@@ -9,8 +9,9 @@ and reads back the milliseconds the program reports for each operation.
 Browse and the whole process are timed from outside, without the program's
 one-second pauses, and the peak resident memory is taken from GNU time. On
 the same data it times the peers: `wc -w`, `LC_ALL=C sort` by each key, awk
-(mawk) for the queries and filters, and an awk writer of a record file. It writes a Markdown report, the raw figures as JSON and a
-log-log plot of time against N (gnuplot) to the output folder.
+(mawk) for the queries and filters, and an awk writer of a record file. It
+writes a Markdown report, the raw figures as JSON and a log-log plot of
+time against N (gnuplot) to the output folder.
 
 Usage: bench/run.py [--sizes 10000,100000,1000000] [--out bench/results]
                     [--build build-bench] [--smoke]
@@ -235,7 +236,8 @@ def measure(n, build, runs):
             subprocess.run([os.path.join(build, "bench", "gen_records"),
                             str(n)], stdout=f, check=True)
         # The best of several sessions for each figure, as for the peers:
-        # this machine's noise only ever adds time.
+        # this machine's noise only ever adds time. The mean serves the
+        # scaling table (see report()).
         program, total = {}, {}
         for _ in range(runs):
             figures = program_figures(*run_program(
